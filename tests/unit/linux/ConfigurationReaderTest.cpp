@@ -57,6 +57,55 @@ TEST_F(ConfigurationReaderTest, EveryMember_IsRead) {
     EXPECT_EQ(read.positions.gpsdPort, 2948);
 }
 
+TEST_F(ConfigurationReaderTest, Maps_AreRead) {
+    const Configuration::Maps read = good(R"({"maps": {"sources": [
+        {"file": "region.mbtiles"}, {"file": "/maps/photos.mbtiles", "attribution": "© Somebody"},
+        {"url": "https://tiles.example:8443/base/{z}/{x}/{y}.png?key=a", "attribution": "© Others", "coarsest": 2, "finest": 17}],
+        "datum": "gcj02", "cacheMegabytes": 5}})")
+                                         .maps;
+    ASSERT_EQ(read.sources.size(), 3U);
+    EXPECT_EQ(read.sources[0].file, "/etc/ktr/region.mbtiles");
+    EXPECT_FALSE(read.sources[0].attribution.has_value());
+    EXPECT_EQ(read.sources[1].file, "/maps/photos.mbtiles");
+    EXPECT_EQ(read.sources[1].attribution, "© Somebody");
+    EXPECT_TRUE(read.sources[2].file.empty());
+    EXPECT_EQ(read.sources[2].url, "https://tiles.example:8443/base/{z}/{x}/{y}.png?key=a");
+    EXPECT_EQ(read.sources[2].coarsest, 2);
+    EXPECT_EQ(read.sources[2].finest, 17);
+    EXPECT_EQ(read.datum, Configuration::Maps::Datum::Gcj02);
+    EXPECT_EQ(read.cacheMegabytes, 5);
+    EXPECT_EQ(good("{}").maps, Configuration::Maps());
+    EXPECT_TRUE(Configuration().maps.sources.empty());
+}
+
+TEST_F(ConfigurationReaderTest, Maps_ErrorsNameThePlace) {
+    const std::string start = "/etc/ktr/config.json: $.maps.";
+    const auto source = [](const std::string& members) {
+        return errorOf(R"({"maps": {"sources": [{"file": "a.mbtiles"}, {)" + members + "}]}}");
+    };
+    EXPECT_EQ(source(""), start + "sources[1].file: expected either a file or a url");
+    EXPECT_EQ(source(R"("file": "a", "url": "https://a.example/{z}/{x}/{y}", "attribution": "b")"),
+              start + "sources[1].file: expected either a file or a url");
+    EXPECT_EQ(source(R"("url": "https://a.example/{z}/{x}/{y}")"),
+              start + "sources[1].attribution: expected what the owner of the tiles wants to be shown, found nothing");
+    for (const std::string url :
+         {"http://a.example/{z}/{x}/{y}", "https://a.example/{z}/{x}", "https://a.example/{z}/{x}/{y}/{y}",
+          "https://{x}.example/{z}/{y}", "https:///{z}/{x}/{y}", "https://me:secret@a.example/{z}/{x}/{y}", "{z}{x}{y}",
+          "file:///{z}/{x}/{y}", "https://a.example/{z}/{x}/{y}#a"}) {
+        EXPECT_EQ(source(R"("attribution": "b", "url": ")" + url + "\""),
+                  start + "sources[1].url: expected an https address with {z}, {x} and {y} in its path, found \"" +
+                      url + "\"");
+    }
+    EXPECT_EQ(errorOf(R"({"maps": {"sources": {}}})"), start + "sources: expected a list of objects, found an object");
+    EXPECT_EQ(errorOf(R"({"maps": {"sources": [1]}})"), start + "sources[0]: expected an object, found a number");
+    EXPECT_EQ(errorOf(R"({"maps": {"datum": "here"}})"),
+              start + "datum: expected one of \"wgs84\", \"gcj02\", found \"here\"");
+    EXPECT_EQ(errorOf(R"({"maps": {"cacheMegabytes": 0}})"),
+              start + "cacheMegabytes: expected a whole number from 1 to 100000");
+    EXPECT_EQ(source(R"("url": "https://a.example/{z}/{x}/{y}", "attribution": "b", "coarsest": 9, "finest": 3)"),
+              start + "sources[1].finest: expected a whole number from 9 to 24");
+}
+
 TEST_F(ConfigurationReaderTest, Errors_NameFileAndPlace) {
     const std::string file = "/etc/ktr/config.json";
     EXPECT_EQ(errorOf(R"({"account": {"personId": 7}})"),
